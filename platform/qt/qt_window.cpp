@@ -1,15 +1,12 @@
 #include "platform/qt/qt_window.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <cmath>
 #include <utility>
 
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_conversions.h"
-#include "platform/qt/window_manager.h"
 
 namespace platform::qt {
 namespace {
@@ -38,7 +35,7 @@ QtWindow::QtWindow(const WindowSettings& settings)
   setAttribute(Qt::WA_AlwaysShowToolTips);
   setWindowTitle(ToQt(settings.caption));
   if (settings.icon.Handle() != 0) setWindowIcon(QPixmap::fromImage(ToQt(settings.icon).copy()));
-  SetPosingAsDock(*this, false);
+  SetOwnType(*this);
 }
 
 QtWindow::QtWindow(QtWindow& parent, const SurfaceSettings& settings)
@@ -48,7 +45,7 @@ QtWindow::QtWindow(QtWindow& parent, const SurfaceSettings& settings)
 }
 
 void QtWindow::SetBounds(Rect bounds) {
-  if (isWindow() && isVisible()) PoseAsDockToReach(ToQt(bounds));
+  if (isWindow() && isVisible()) dock_pose_.BeginToReach(ToQt(bounds));
   setFixedSize(bounds.width, bounds.height);
   setGeometry(ToQt(bounds));
 }
@@ -74,7 +71,7 @@ std::optional<WindowRegion> QtWindow::Outline() const {
 
 void QtWindow::Show() {
   const bool owned = parentWidget() != nullptr;
-  if (owned) PoseAsDockToReach(geometry());
+  if (owned) dock_pose_.BeginToReach(geometry());
   SetHintsForShowing(*this);
   show();
   // Not every manager gives a new utility window the keyboard by itself.
@@ -90,9 +87,7 @@ Point QtWindow::Position() const {
   return {position.x(), position.y()};
 }
 
-void QtWindow::Rest() {
-  if (std::exchange(posing_as_dock_, false)) SetPosingAsDock(*this, false);
-}
+void QtWindow::Rest() { dock_pose_.End(); }
 
 void QtWindow::AddButton(const ButtonSettings& settings) { AddButtonTo(*this, settings); }
 
@@ -147,13 +142,6 @@ bool QtWindow::ReportMouseEvent(const QEvent& event) const {
     default:
       return false;
   }
-}
-
-void QtWindow::PoseAsDockToReach(QRect bounds) {
-  // With several screens Qt cannot tell where the panels are.
-  const bool unhindered =
-      QGuiApplication::screens().size() == 1 && screen()->availableGeometry().contains(bounds);
-  if (!unhindered && !std::exchange(posing_as_dock_, true)) SetPosingAsDock(*this, true);
 }
 
 }  // namespace platform::qt

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/backend.h"
+#include "platform/qt/window_manager.h"
 
 namespace platform::qt {
 
@@ -33,12 +34,11 @@ class QtWindow final : public Window, private QWidget {
 
   bool ReportWindowEvent(QEvent& event) const;
   bool ReportMouseEvent(const QEvent& event) const;
-  void PoseAsDockToReach(QRect bounds);
 
   WindowReports reports_;
   std::function<void(MouseReport)> on_mouse_;
   Picture picture_;
-  bool posing_as_dock_ = false;
+  DockPose dock_pose_{*this};
 };
 
 }  // namespace platform::qt

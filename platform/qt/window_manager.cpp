@@ -1,94 +1,91 @@
 #include "platform/qt/window_manager.h"
 
-#include <xcb/xcb.h>
-
 #include <QGuiApplication>
 #include <QScreen>
-#include <cstdint>
-#include <cstdlib>
-#include <initializer_list>
-#include <map>
-#include <memory>
 #include <string_view>
+#include <utility>
 
-#include "platform/failure.h"
+#include "platform/qt/x11.h"
 
 namespace platform::qt {
 namespace {
 
-xcb_connection_t* Server() {
-  return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
-
-xcb_window_t IdOf(const QWidget& window) { return static_cast<xcb_window_t>(window.winId()); }
-
-template <typename Reply>
-Reply Take(Reply* reply) {
-  const std::unique_ptr<Reply, void (*)(void*)> owned(reply, std::free);
-  if (!owned) throw Failure("The X server does not answer.");
-  return *owned;
-}
-
-xcb_atom_t Atom(std::string_view name) {
-  static std::map<std::string_view, xcb_atom_t> known;
-  if (!known.contains(name)) {
-    const auto request =
-        xcb_intern_atom(Server(), 0, static_cast<std::uint16_t>(name.size()), name.data());
-    known[name] = Take(xcb_intern_atom_reply(Server(), request, nullptr)).atom;
-  }
-  return known[name];
-}
-
-void SetProperty(const QWidget& window, xcb_atom_t property, xcb_atom_t type,
-                 std::initializer_list<std::uint32_t> values) {
-  xcb_change_property(Server(), XCB_PROP_MODE_REPLACE, IdOf(window), property, type, 32,
-                      static_cast<std::uint32_t>(values.size()), values.begin());
-}
+bool HasOwner(const QWidget& window) { return window.parentWidget() != nullptr; }
 
 // Openbox looks at a window's type again only when it hears that the window's owner has changed.
 void MakeOpenboxRereadType(const QWidget& window) {
-  if (const QWidget* owner = window.parentWidget()) {
-    SetProperty(window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, {IdOf(*owner)});
+  if (HasOwner(window)) {
+    x11::SetProperty(window, "WM_TRANSIENT_FOR", "WINDOW", {x11::IdOf(*window.parentWidget())});
   } else {
-    SetProperty(window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, {});
-    xcb_delete_property(Server(), IdOf(window), XCB_ATOM_WM_TRANSIENT_FOR);
+    x11::SetProperty(window, "WM_TRANSIENT_FOR", "WINDOW", {});
+    x11::DeleteProperty(window, "WM_TRANSIENT_FOR");
+  }
+}
+
+void SetType(const QWidget& window, std::string_view type) {
+  x11::SetProperty(window, "_NET_WM_WINDOW_TYPE", "ATOM", {x11::Atom(type)});
+  MakeOpenboxRereadType(window);
+}
+
+// Xfce's manager leaves a former dock out of the taskbar and on every workspace.
+void MakeXfceForgetDock(const QWidget& window, std::uint32_t workspace) {
+  constexpr std::uint32_t kEveryWorkspace = 0xFFFFFFFF;
+  const auto drop_state = [&](std::string_view state) {
+    constexpr std::uint32_t kRemove = 0;
+    x11::AskManager(window, "_NET_WM_STATE", {kRemove, x11::Atom(state)});
+  };
+  if (!HasOwner(window)) {
+    drop_state("_NET_WM_STATE_SKIP_TASKBAR");
+    drop_state("_NET_WM_STATE_SKIP_PAGER");
+  }
+  if (workspace != kEveryWorkspace) {
+    drop_state("_NET_WM_STATE_STICKY");
+    x11::AskManager(window, "_NET_WM_DESKTOP", {workspace});
   }
 }
 
 }  // namespace
 
-void SetPosingAsDock(QWidget& window, bool posing) {
-  const std::string_view own_type = window.parentWidget() != nullptr ? "_NET_WM_WINDOW_TYPE_UTILITY"
-                                                                     : "_NET_WM_WINDOW_TYPE_NORMAL";
-  SetProperty(window, Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
-              {Atom(posing ? "_NET_WM_WINDOW_TYPE_DOCK" : own_type)});
-  MakeOpenboxRereadType(window);
+void SetOwnType(const QWidget& window) {
+  SetType(window, HasOwner(window) ? "_NET_WM_WINDOW_TYPE_UTILITY" : "_NET_WM_WINDOW_TYPE_NORMAL");
 }
 
-void SetHintsForShowing(QWidget& window) {
+void DockPose::BeginToReach(QRect bounds) {
+  // With several screens Qt cannot tell where the panels are.
+  const bool unhindered = QGuiApplication::screens().size() == 1 &&
+                          window_.screen()->availableGeometry().contains(bounds);
+  if (unhindered || std::exchange(posing_, true)) return;
+  const QWidget& placed = HasOwner(window_) ? *window_.parentWidget() : window_;
+  home_workspace_ = x11::GetProperty(placed, "_NET_WM_DESKTOP");
+  SetType(window_, "_NET_WM_WINDOW_TYPE_DOCK");
+}
+
+void DockPose::End() {
+  if (!std::exchange(posing_, false)) return;
+  SetOwnType(window_);
+  if (home_workspace_) MakeXfceForgetDock(window_, *home_workspace_);
+}
+
+void SetHintsForShowing(const QWidget& window) {
   constexpr std::uint32_t kFunctionsAndDecorations = 3;
   constexpr std::uint32_t kMove = 4;
   constexpr std::uint32_t kClose = 32;
   constexpr std::uint32_t kNoDecorations = 0;
 
-  const bool owned = window.parentWidget() != nullptr;
-  SetProperty(window, Atom("_MOTIF_WM_HINTS"), Atom("_MOTIF_WM_HINTS"),
-              {kFunctionsAndDecorations, owned ? kClose : kMove | kClose, kNoDecorations, 0, 0});
-  if (owned) {
-    SetProperty(window, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM,
-                {Atom("_NET_WM_STATE_SKIP_TASKBAR"), Atom("_NET_WM_STATE_SKIP_PAGER")});
+  const std::uint32_t functions = HasOwner(window) ? kClose : kMove | kClose;
+  x11::SetProperty(window, "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS",
+                   {kFunctionsAndDecorations, functions, kNoDecorations, 0, 0});
+  if (HasOwner(window)) {
+    x11::SetProperty(
+        window, "_NET_WM_STATE", "ATOM",
+        {x11::Atom("_NET_WM_STATE_SKIP_TASKBAR"), x11::Atom("_NET_WM_STATE_SKIP_PAGER")});
   }
 }
 
 QPoint PositionOnServer(const QWidget& window) {
-  const xcb_window_t root =
-      Take(xcb_get_geometry_reply(Server(), xcb_get_geometry(Server(), IdOf(window)), nullptr))
-          .root;
-  const auto corner = Take(xcb_translate_coordinates_reply(
-      Server(), xcb_translate_coordinates(Server(), IdOf(window), root, 0, 0), nullptr));
   // Qt scales each screen about its own top-left corner.
   const QPoint origin = window.screen()->geometry().topLeft();
-  return origin + (QPoint(corner.dst_x, corner.dst_y) - origin) / window.devicePixelRatio();
+  return origin + (x11::CornerOf(window) - origin) / window.devicePixelRatio();
 }
 
 }  // namespace platform::qt

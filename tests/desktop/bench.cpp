@@ -84,18 +84,20 @@ void MeasureToggles(Stage& stage) {
   Samples fortunes;
   Samples glimpses;
   TimeFortune(stage);
-  const double memory_at_first = PrivateMegabytes(stage);
+  Samples memory{PrivateMegabytes(stage)};  // One for each pair of toggles.
   for (int toggles = 0; toggles < 500; toggles += 2) {
     stage.DoubleClick();
     Await("the bulb", [&] { return stage.PixelAt(kGlass) == kYellow; });
     glimpses.push_back(MillisecondsUntil([&] { return stage.PixelAt(kGlass) != kYellow; }));
     stage.AwaitScene(Pose::kAlone);
     fortunes.push_back(TimeFortune(stage));
+    memory.push_back(PrivateMegabytes(stage));
   }
   Print("double-click to fortune painted, afterwards", fortunes, "ms");
   Print("bulb in view", glimpses, "ms");
-  Print("private memory with the fortune shown", {memory_at_first}, "MB");
-  Print("the same after 500 toggles", {PrivateMegabytes(stage)}, "MB");
+  Print("private memory with the fortune shown", {memory.front()}, "MB");
+  Print("the same after 10 toggles", {memory[5]}, "MB");
+  Print("the same after 500 toggles", {memory.back()}, "MB");
 }
 
 void MeasureDrag(Stage& stage) {
