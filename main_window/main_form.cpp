@@ -21,6 +21,9 @@ platform::PropertyBag SavedTransParentCtl1() {
   return {{"_extentx", 13361}, {"_extenty", 6165}, {"maskcolor", kPureGreen}};
 }
 
+constexpr std::int16_t kTrue = -1;
+constexpr std::int16_t kFalse = 0;
+
 // The elements of Image1.
 constexpr std::size_t kWizardAlone = 0;
 constexpr std::size_t kWizardSpeaking = 1;
@@ -84,7 +87,7 @@ void Main::LayHoroOverBubble() {
 }
 
 void Main::OnMouseDown(float X, float Y) {
-  Dragging = true;
+  Dragging = kTrue;
   DragX = platform::RoundToInt32(X);
   DragY = platform::RoundToInt32(Y);
 }
@@ -92,11 +95,11 @@ void Main::OnMouseDown(float X, float Y) {
 // X and Y count from the window's corner, which moves along: their distance from the grab point is
 // just what the window has yet to travel.
 void Main::OnMouseMove(float X, float Y) {
-  if (!Dragging) return;
+  if (Dragging == kFalse) return;
   const double left = (double{Left()} + X) - DragX;
   const double top = (double{Top()} + Y) - DragY;
   Move(static_cast<float>(left), top);
   if (HoroShown == 1) LayHoroOverBubble();
 }
 
-void Main::OnMouseUp() { Dragging = false; }
+void Main::OnMouseUp() { Dragging = kFalse; }

@@ -35,7 +35,8 @@ class Main final : public platform::Form {
 
   // 1 while the speech bubble and Horo are shown, else 0.
   std::int16_t HoroShown = 0;
-  bool Dragging = false;
+  // -1 from a press to the next release, else 0.
+  std::int16_t Dragging = 0;
   // Where the wizard was grabbed, in twips from the window's top-left corner.
   std::int32_t DragX = 0;
   std::int32_t DragY = 0;

@@ -7,7 +7,7 @@ desktop_packages=("${linux_packages[@]}" libgtest-dev libgmock-dev xvfb openbox
                   libx11-dev libxext-dev libxres-dev libxtst-dev)
 
 # Installs those of the Debian packages that are missing.
-install() {
+need() {
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian. You need your distribution's equivalents of: $*" >&2
     return
