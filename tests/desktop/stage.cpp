@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "resources/resources.h"
 #include "tests/expected.h"
@@ -96,9 +97,12 @@ void Stage::Drag(Point on_wizard, Point to, XServer::Button button, int steps) {
   const Point from = place + on_wizard;
   x.MovePointer(from);
   x.Press(button);
+  bool thawed = false;
   for (int step = 1; step <= steps; ++step) {
-    x.MovePointer(from + Point{(to.x - from.x) * step / steps, (to.y - from.y) * step / steps});
-    if (step == 1) x.AwaitInput();  // The moves of a frozen pointer would be merged into one.
+    const Point way{(to.x - from.x) * step / steps, (to.y - from.y) * step / steps};
+    x.MovePointer(from + way);
+    // The moves of a frozen pointer would be merged into one. Only a real move shows the thaw.
+    if (way != Point{} && !std::exchange(thawed, true)) x.AwaitInput();
   }
   x.Release(button);
   x.AwaitInput();
