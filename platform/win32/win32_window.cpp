@@ -123,6 +123,8 @@ std::optional<WindowRegion> Win32Window::Outline() const { return OutlineOf(wind
 // Not ShowWindow, whose first call would obey a shortcut that asks to start maximised or minimised.
 void Win32Window::Show() {
   SetWindowPos(window_.get(), HWND_TOP, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE);
+  // All in one go: painted message by message, the window could be seen without its controls.
+  RedrawWindow(window_.get(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void Win32Window::Hide() { ShowWindow(window_.get(), SW_HIDE); }
