@@ -41,7 +41,7 @@ void EndPlainlyOnFatalError(QtMsgType type, const QMessageLogContext& /*context*
 QApplication StartQt(std::string_view program_name) {
   failing_program = program_name;
   qInstallMessageHandler(EndPlainlyOnFatalError);
-  // Nothing here uses OpenGL, and loading it is most of what starting would cost.
+  // Nothing here uses OpenGL, so its drivers need not be loaded.
   qputenv("QT_XCB_GL_INTEGRATION", "none");
   // Where the session has no message bus, Qt would start one and leave it running.
   if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {

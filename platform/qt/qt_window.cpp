@@ -62,6 +62,7 @@ void QtWindow::SetOutline(std::optional<WindowRegion> outline, bool /*redraw*/) 
   setMask(region);
 }
 
+// To Qt an empty outline and none are the same.
 std::optional<WindowRegion> QtWindow::Outline() const {
   if (mask().isEmpty()) return std::nullopt;
   WindowRegion outline;

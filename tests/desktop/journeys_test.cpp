@@ -100,7 +100,7 @@ TEST_F(Journey, SpeaksAndFallsSilentUnderTheBulb) {
   for (int round = 0; round < 3 || (!bulb_seen && round < 50); ++round) {
     for (const Pose pose : {kSpeaking, kAlone}) {
       const std::size_t sightings = x.PlacesOf(kBulbSize).size();
-      DoubleClick();
+      DoubleClick(pose == kSpeaking ? kHands : kBubble);
       x.MovePointer({0, 0});
       AwaitWithoutGreen("the bulb to come and go", [&] {
         bulb_seen = bulb_seen || PixelAt(kGlass) == kYellow;
@@ -201,7 +201,7 @@ TEST_F(Journey, FortuneIsNeverBuriedYetOthersCanCoverBoth) {
   Await("both to come up",
         [&] { return PixelAt(kHands) != kCover && PixelAt(kHoroOffset) == kBlue; });
 
-  for (const Point target : {kHands, Point{320, 20}}) {
+  for (const Point target : {kHands, kBubble}) {
     Click(kButtons[0]);
     Await("the fortune to be active", [&] { return x.Focused() == x.Find(kHoro); });
     Click(target);

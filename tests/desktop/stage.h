@@ -22,6 +22,7 @@ inline constexpr platform::Point kBulbOffset{47, -13};
 inline constexpr platform::Point kGlass = kBulbOffset + platform::Point{14, 14};
 inline constexpr platform::Point kNose{58, 81};
 inline constexpr platform::Point kHands{58, 156};
+inline constexpr platform::Point kBubble{320, 20};
 
 enum class Pose { kAlone, kSpeaking };
 
