@@ -8,7 +8,7 @@ namespace {
 // Four frames at 60 Hz.
 constexpr std::chrono::milliseconds kGlimpse{67};
 // A window that lies off the screen may never be painted.
-constexpr std::chrono::milliseconds kLongestWaitForPaint{500};
+constexpr std::chrono::milliseconds kLongestWaitForPaint{3000};
 
 }  // namespace
 
@@ -28,17 +28,26 @@ void Presence::Focus() {
 
 void Presence::Hide() {
   if (state_ != State::kShown) return;
-  if (shown_in_turn_ == loop_.Turn()) {
-    state_ = State::kLingering;
-    WithdrawAfter(painted_ ? kGlimpse : kLongestWaitForPaint);
+  state_ = State::kLingering;
+  needs_glimpse_ = shown_in_turn_ == loop_.Turn();
+  if (painted_) {
+    Leave();
   } else {
-    Withdraw();
+    WithdrawAfter(kLongestWaitForPaint);
   }
 }
 
 void Presence::OnPainted() {
   const bool first_paint = !std::exchange(painted_, true);
-  if (first_paint && state_ == State::kLingering) WithdrawAfter(kGlimpse);
+  if (first_paint && state_ == State::kLingering) Leave();
+}
+
+void Presence::Leave() {
+  if (needs_glimpse_) {
+    WithdrawAfter(kGlimpse);
+  } else {
+    Withdraw();
+  }
 }
 
 void Presence::WithdrawAfter(std::chrono::milliseconds delay) {

@@ -18,8 +18,9 @@ class Presence {
   void Show();
   void Focus();
 
-  // A window that one handler both shows and hides would be gone before the screen is next drawn.
-  // Such a window stays for a glimpse after it has been painted; nothing waits for that.
+  // A window leaves only after it has been painted: a desktop that is told to hide what it has not
+  // shown yet may show it all the same. And one that a single handler both shows and hides would be
+  // gone before the screen is next drawn, so it stays for a glimpse. Nothing waits for either.
   void Hide();
 
   void OnPainted();
@@ -27,6 +28,7 @@ class Presence {
  private:
   enum class State { kHidden, kShown, kLingering };
 
+  void Leave();
   void WithdrawAfter(std::chrono::milliseconds delay);
   void Withdraw();
 
@@ -34,6 +36,7 @@ class Presence {
   EventLoop& loop_;
   State state_ = State::kHidden;
   bool painted_ = false;
+  bool needs_glimpse_ = false;
   std::uint64_t shown_in_turn_ = 0;
   std::uint64_t latest_timer_ = 0;
 };

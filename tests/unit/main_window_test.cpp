@@ -30,7 +30,7 @@ class Wizard : public testing::Test {
   // With whatever else has been made to happen waiting behind it.
   static void Settle() {
     recording.log.clear();
-    recording.Pass(1s);
+    recording.Pass(5s);
   }
   static void Toggle() {
     recording.DoubleClick(kBelly);

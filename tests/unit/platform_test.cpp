@@ -105,7 +105,18 @@ TEST_F(Layer, GlimpseIsCountedFromThePaintingAndNeverLastsForEver) {
   EXPECT_FALSE(window.visible);
 
   Send(flash);
+  recording.Pass(5s);
+  EXPECT_FALSE(window.visible);
+}
+
+TEST_F(Layer, WindowIsNotHiddenBeforeTheDesktopHasShownIt) {
+  recording.paints = false;
+  Send([&] { form.Show(); });
+  Send([&] { form.Hide(); });
   recording.Pass(1s);
+  EXPECT_TRUE(window.visible);
+  recording.Happen(window.reports.on_painted);
+  recording.Pass(0ms);
   EXPECT_FALSE(window.visible);
 }
 
