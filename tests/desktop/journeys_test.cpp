@@ -26,12 +26,25 @@ constexpr const char* kHoro = "Form2";
 constexpr std::array<Point, 5> kButtons{
     {{231, 157}, {275, 157}, {323, 157}, {379, 157}, {423, 157}}};
 
+constexpr Point kTextBox{323, 120};
+
 class Journey : public testing::Test, protected Stage {
  protected:
   void Start(Pose pose) {
     Launch();
     AwaitScene(kAlone);
-    if (pose == kSpeaking) Toggle(kSpeaking);
+    AwaitWineToFind(kHands, kAlone);
+    if (pose == kAlone) return;
+    Toggle(kSpeaking);
+    AwaitWineToFind(kTextBox, kSpeaking);
+  }
+
+  // For a moment Wine may take a new window to stand at 0,0, and lose the clicks on it. A tooltip
+  // shows that it knows better.
+  void AwaitWineToFind(Point on_wizard, Pose pose) {
+    if (!UnderWine()) return;
+    EXPECT_TRUE(HasTooltip(on_wizard));
+    AwaitScene(pose);
   }
 
   void Toggle(Pose pose) {
@@ -121,6 +134,8 @@ TEST_F(Journey, SpeaksAndFallsSilentUnderTheBulb) {
 
 TEST_F(Journey, ButtonsAnswerTheKeyboardAndTheMouse) {
   Start(kSpeaking);
+  // Wine hears of each activation twice, and its late echo of the bulb's can undo the fortune's.
+  if (UnderWine()) Click(kTextBox);
   Await("the keyboard", [&] { return x.Focused() == x.Find(kHoro); });
   std::vector<std::vector<Pixel>> headings;
   const auto await_new_heading = [&] {
@@ -251,11 +266,14 @@ TEST_F(Journey, StormLeavesHimWholeAndNothingPiledUp) {
     if (random() % 2 == 0) x.Capture();  // A breath, in which he catches up a little.
   }
 
-  // He takes events in order, so once he has followed this last drag the storm is behind him.
+  // He takes events in order, so once he has followed this last drag the storm is behind him. Where
+  // a manager fell far behind, a press has grabbed him a few pixels from where we thought he was.
   Drag(kNose, {200, 200});
   x.MovePointer({0, 0});
-  EXPECT_TRUE(
-      Eventually([&] { return Difference(kAlone).empty() || Difference(kSpeaking).empty(); }));
+  EXPECT_TRUE(Eventually([&] {
+    place = x.PlacesOf(kMainSize).back();
+    return place.x < 200 && (Difference(kAlone).empty() || Difference(kSpeaking).empty());
+  }));
   EXPECT_TRUE(Eventually([&] { return x.ResourceCount(x.Find(kMain)) <= resources; }));
 }
 

@@ -56,7 +56,7 @@ std::optional<Pixel> ExpectedAt(Point at, Pose pose) {
 
 Stage::Stage()
     : desktop_(Setting("AUGUR_DESKTOP", "openbox")), manager_(ManagerCommand(desktop_, x)) {
-  if (desktop_ == "wine") Setting("WINEPREFIX");  // Never the user's own, which we would shut down.
+  if (UnderWine()) Setting("WINEPREFIX");  // Never the user's own, which we would shut down.
   if (!Eventually([&] { return !x.Numbers(x.Root(), "_NET_SUPPORTING_WM_CHECK").empty(); })) {
     throw std::runtime_error("The window manager did not start: " + manager_.Output());
   }
@@ -66,7 +66,7 @@ Stage::Stage()
 
 // Wine's own processes hold on to the display, and the next stage has another.
 Stage::~Stage() {
-  if (desktop_ != "wine") return;
+  if (!UnderWine()) return;
   for (const char* action : {"--kill", "--wait"}) Process({"wineserver", action}).ExitStatus();
 }
 
@@ -75,7 +75,7 @@ std::string Stage::LinuxProgram() { return AUGUR_PROGRAM; }
 void Stage::Launch(Words settings, const Words& arguments) {
   Words command = std::move(settings);
   command.push_back(x.DisplaySetting());
-  if (desktop_ == "wine") {
+  if (UnderWine()) {
     command.insert(command.end(), {"wine", Setting("AUGUR_WINDOWS_PROGRAM")});
   } else {
     command.push_back(LinuxProgram());

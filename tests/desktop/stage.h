@@ -33,6 +33,7 @@ class Stage {
   Stage();
   ~Stage();
 
+  bool UnderWine() const { return desktop_ == "wine"; }
   static std::string LinuxProgram();
   // Returns at once. `settings` are of the form NAME=value.
   void Launch(Words settings = {}, const Words& arguments = {});
