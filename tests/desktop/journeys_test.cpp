@@ -117,7 +117,8 @@ TEST_F(Journey, SpeaksAndFallsSilentUnderTheBulb) {
       x.MovePointer({0, 0});
       AwaitWithoutGreen("the bulb to come and go", [&] {
         bulb_seen = bulb_seen || PixelAt(kGlass) == kYellow;
-        return x.PlacesOf(kBulbSize).size() > sightings && Difference(pose).empty();
+        return x.PlacesOf(kBulbSize).size() > sightings && !x.Showing(kBulbSize) &&
+               Difference(pose).empty();
       });
     }
   }
@@ -192,6 +193,8 @@ TEST_F(Journey, GoesIntoEveryCornerAndSpeaksThere) {
     const Point handle = kNose + Point{corner.x == 0 ? 12 : -12, corner.y == 0 ? 12 : -12};
     for (const Pose pose : {kAlone, kSpeaking}) {
       DoubleClick(handle);
+      // With the bubble off the screen, both poses look the same.
+      Await("the toggle", [&] { return x.Showing(kHoroSize) == (pose == kSpeaking); });
       AwaitScene(pose);
     }
     Drag(handle, {500, 300});

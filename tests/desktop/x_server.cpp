@@ -155,6 +155,14 @@ WindowId XServer::Focused() {
   return window;
 }
 
+bool XServer::Showing(platform::Size size) {
+  ReadEvents();
+  return std::ranges::any_of(top_levels_, [&](const auto& entry) {
+    const TopLevel& window = entry.second;
+    return window.mapped && platform::Size{window.bounds.width, window.bounds.height} == size;
+  });
+}
+
 bool XServer::TooltipShowing() {
   ReadEvents();
   return std::ranges::any_of(top_levels_, [](const auto& entry) {

@@ -43,6 +43,7 @@ class XServer {
   // Among the windows that the manager shows; 0 if there is none.
   WindowId Find(const std::string& title);
   WindowId Focused();
+  bool Showing(platform::Size size);
   bool TooltipShowing();
   std::vector<long> Numbers(WindowId window, const std::string& property);
   bool Lists(WindowId window, const std::string& property, const std::string& atom);
