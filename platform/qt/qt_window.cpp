@@ -71,12 +71,15 @@ std::optional<WindowRegion> QtWindow::Outline() const {
 }
 
 void QtWindow::Show() {
-  const bool owned = parentWidget() != nullptr;
-  if (owned) dock_pose_.BeginToReach(geometry());
+  const QtWindow* owner = Owner();
+  if (owner != nullptr) {
+    dock_pose_.BeginAlongWith(owner->dock_pose_);
+    dock_pose_.BeginToReach(geometry());
+  }
   SetHintsForShowing(*this);
   show();
   // Not every manager gives a new utility window the keyboard by itself.
-  if (owned) activateWindow();
+  if (owner != nullptr) activateWindow();
 }
 
 void QtWindow::Hide() { hide(); }
@@ -88,7 +91,14 @@ Point QtWindow::Position() const {
   return {position.x(), position.y()};
 }
 
-void QtWindow::Rest() { dock_pose_.End(); }
+// Openbox forgets an owner that it finds posing, so owned windows stop posing after their owner.
+void QtWindow::Rest() {
+  if (Owner() != nullptr && Owner()->dock_pose_.Posing()) return;
+  dock_pose_.End();
+  for (QObject* child : children()) {
+    if (auto* owned = dynamic_cast<QtWindow*>(child)) owned->dock_pose_.End();
+  }
+}
 
 void QtWindow::AddButton(const ButtonSettings& settings) { AddButtonTo(*this, settings); }
 

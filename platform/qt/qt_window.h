@@ -32,6 +32,7 @@ class QtWindow final : public Window, private QWidget {
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
+  const QtWindow* Owner() const { return static_cast<const QtWindow*>(parentWidget()); }
   bool ReportWindowEvent(QEvent& event) const;
   bool ReportMouseEvent(const QEvent& event) const;
 

@@ -60,6 +60,12 @@ void DockPose::BeginToReach(QRect bounds) {
   SetType(window_, "_NET_WM_WINDOW_TYPE_DOCK");
 }
 
+void DockPose::BeginAlongWith(const DockPose& owners) {
+  if (!owners.posing_ || std::exchange(posing_, true)) return;
+  home_workspace_ = owners.home_workspace_;
+  SetType(window_, "_NET_WM_WINDOW_TYPE_DOCK");
+}
+
 void DockPose::End() {
   if (!std::exchange(posing_, false)) return;
   SetOwnType(window_);

@@ -20,7 +20,10 @@ class DockPose {
 
   // Does nothing where no manager would hold the window back.
   void BeginToReach(QRect bounds);
+  // Does nothing unless the owner is posing. Openbox would bury an ordinary window shown meanwhile.
+  void BeginAlongWith(const DockPose& owners);
   void End();
+  bool Posing() const { return posing_; }
 
  private:
   const QWidget& window_;
