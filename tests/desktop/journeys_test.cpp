@@ -66,17 +66,27 @@ class Journey : public testing::Test, protected Stage {
            !x.Lists(window, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR");
   }
 
-  // A change of focus calls a tooltip off, so the pointer stirs again now and then.
-  bool HasTooltip(Point on_wizard) {
-    std::chrono::steady_clock::time_point stirred;
+  // For what a late change of focus can undo: does it again now and then, until it has worked.
+  static bool Insist(const std::function<void()>& action, const std::function<bool()>& worked) {
+    std::chrono::steady_clock::time_point done;
     return Eventually([&] {
-      if (const auto now = std::chrono::steady_clock::now();
-          now - stirred > std::chrono::seconds(2)) {
-        for (const int slide : {1, 0}) x.MovePointer(place + on_wizard + Point{slide, 0});
-        stirred = now;
+      if (std::chrono::steady_clock::now() - done > std::chrono::seconds(2)) {
+        action();
+        done = std::chrono::steady_clock::now();
       }
-      return x.TooltipShowing();
+      return worked();
     });
+  }
+
+  bool HasTooltip(Point on_wizard) {
+    const auto stir = [&] {
+      for (const int slide : {1, 0}) x.MovePointer(place + on_wizard + Point{slide, 0});
+    };
+    return Insist(stir, [&] { return x.TooltipShowing(); });
+  }
+
+  bool ClickActivates(Point on_wizard, const char* title) {
+    return Insist([&] { Click(on_wizard); }, [&] { return x.Focused() == x.Find(title); });
   }
 
   void ClickTaskbarButton() { x.Request("_NET_ACTIVE_WINDOW", x.Find(kMain), {2}); }
@@ -220,12 +230,20 @@ TEST_F(Journey, FortuneIsNeverBuriedYetOthersCanCoverBoth) {
         [&] { return PixelAt(kHands) != kCover && PixelAt(kHoroOffset) == kBlue; });
 
   for (const Point target : {kHands, kBubble}) {
-    Click(kButtons[0]);
-    Await("the fortune to be active", [&] { return x.Focused() == x.Find(kHoro); });
-    Click(target);
-    Await("the wizard to be active", [&] { return x.Focused() == x.Find(kMain); });
+    ASSERT_TRUE(ClickActivates(kButtons[0], kHoro));
+    ASSERT_TRUE(ClickActivates(target, kMain));
     EXPECT_TRUE(Eventually([&] { return PixelAt(kHoroOffset) == kBlue; }));
   }
+}
+
+TEST_F(Journey, FortuneToldRightAfterADragOverTheEdgeIsNotBuried) {
+  Start(kAlone);
+  Drag(kNose, {20, 300});
+  AwaitScene(kAlone);
+  Toggle(kSpeaking);
+  Await("him to come to rest", [&] { return InTaskbar(kMain); });
+  Drag(kHands, {640, 400});
+  AwaitScene(kSpeaking);
 }
 
 TEST_F(Journey, DragEndsWhenTheDesktopTakesTheMouseAway) {
