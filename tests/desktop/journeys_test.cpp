@@ -203,8 +203,11 @@ TEST_F(Journey, GoesIntoEveryCornerAndSpeaksThere) {
     const Point handle = kNose + Point{corner.x == 0 ? 12 : -12, corner.y == 0 ? 12 : -12};
     for (const Pose pose : {kAlone, kSpeaking}) {
       DoubleClick(handle);
-      // With the bubble off the screen, both poses look the same.
-      Await("the toggle", [&] { return x.Showing(kHoroSize) == (pose == kSpeaking); });
+      // With the bubble off the screen, both poses look the same. Wine gives no sign of a window
+      // that is out of sight.
+      if (!UnderWine()) {
+        Await("the toggle", [&] { return x.Showing(kHoroSize) == (pose == kSpeaking); });
+      }
       AwaitScene(pose);
     }
     Drag(handle, {500, 300});
