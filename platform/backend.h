@@ -81,6 +81,8 @@ class Window {
   virtual void Show() = 0;
   virtual void Hide() = 0;
   virtual void Focus() = 0;
+  // Whether another window of this program has the keyboard.
+  virtual bool OtherHasKeyboard() const = 0;
   // Where the desktop has the window so far, which may lag behind SetBounds.
   virtual Point Position() const = 0;
   // The moves are over for now: undo whatever it took to let the window go anywhere.

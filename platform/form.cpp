@@ -11,7 +11,8 @@ Form::Form(const FormDefinition& definition)
       window_(Program::Current().GetDesktop().NewWindow(SettingsFor(definition))),
       handle_(*window_),
       presence_(*window_, Program::Current().Loop()),
-      placement_(*window_, Program::Current().Loop(), Program::Current().GetMouse()),
+      placement_(*window_, Program::Current().Loop(), Program::Current().GetMouse(),
+                 owner_ != nullptr ? &owner_->placement_ : nullptr),
       still_to_centre_(definition.starts_centred) {
   const Size size{TwipsToPixels(definition.size.width), TwipsToPixels(definition.size.height)};
   placement_.Resize(size);
@@ -19,6 +20,7 @@ Form::Form(const FormDefinition& definition)
     window_->SetPicture(DrawGraphics(size, *definition.back_color, definition.graphics));
   }
   if (owner_ != nullptr) {
+    placement_.Rested.Subscribe([this] { presence_.OnRested(); });
     owner_->placement_.Carried.Subscribe(
         [this](Point owners_place) { placement_.Move(owners_place + offset_from_owner_); });
   }

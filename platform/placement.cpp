@@ -22,6 +22,14 @@ void Placement::Resize(Size size) {
 
 void Placement::OnMoved() {
   if (!at_rest_) return;
+  if (owner_ == nullptr) {
+    TakeDesktopsWord();
+  } else if (window_.Position() != position_) {
+    Apply();
+  }
+}
+
+void Placement::TakeDesktopsWord() {
   const Point position = window_.Position();
   if (std::exchange(position_, position) != position) Carried.Raise(position);
 }
@@ -38,7 +46,8 @@ void Placement::PlaceWindow() {
 
 void Placement::WatchForRest() {
   loop_.After(kWatchInterval, [this] {
-    if (quiet_intervals_++ == 0 || mouse_.AnyButtonHeld()) {
+    const bool owner_moving = owner_ != nullptr && !owner_->at_rest_;
+    if (quiet_intervals_++ == 0 || mouse_.AnyButtonHeld() || owner_moving) {
       WatchForRest();
     } else if (window_.Position() != position_ && quiet_intervals_ < kMostIntervalsToArrive) {
       // Some desktops pull a window onto the screen as they show it, but obey when asked again.
@@ -47,7 +56,8 @@ void Placement::WatchForRest() {
     } else {
       at_rest_ = true;
       window_.Rest();
-      OnMoved();
+      TakeDesktopsWord();
+      Rested.Raise();
     }
   });
 }

@@ -11,10 +11,14 @@ namespace platform {
 // A window stands where we last put it, not where the desktop has it so far: a move may take effect
 // later, and a drag measured from the lagging place would count the same distance twice. Only once
 // our moves have come to rest does the desktop's word count again.
+//
+// A window with an owner is put back if the desktop moves it on its own, as KWin does with one that
+// is off the screen when a panel or its workspace changes. And it comes to rest after its owner, so
+// that what it then asks of the desktop finds its owner an ordinary window again.
 class Placement {
  public:
-  Placement(Window& window, EventLoop& loop, const Mouse& mouse)
-      : window_(window), loop_(loop), mouse_(mouse) {}
+  Placement(Window& window, EventLoop& loop, const Mouse& mouse, const Placement* owner)
+      : window_(window), loop_(loop), mouse_(mouse), owner_(owner) {}
 
   Point Position() const { return position_; }
   Size GetSize() const { return size_; }
@@ -26,8 +30,10 @@ class Placement {
 
   // The desktop has moved the window to this place on its own, as for a change of screens.
   Event<Point> Carried;
+  Event<> Rested;
 
  private:
+  void TakeDesktopsWord();
   void Apply();
   void PlaceWindow();
   void WatchForRest();
@@ -35,6 +41,7 @@ class Placement {
   Window& window_;
   EventLoop& loop_;
   const Mouse& mouse_;
+  const Placement* owner_;
   Point position_;
   Size size_;
   bool at_rest_ = true;

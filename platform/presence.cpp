@@ -13,6 +13,7 @@ constexpr std::chrono::milliseconds kLongestWaitForPaint{3000};
 }  // namespace
 
 void Presence::Show() {
+  keyboard_due_ = true;
   if (state_ == State::kShown) return;
   if (state_ == State::kHidden) {
     painted_ = false;
@@ -40,6 +41,11 @@ void Presence::Hide() {
 void Presence::OnPainted() {
   const bool first_paint = !std::exchange(painted_, true);
   if (first_paint && state_ == State::kLingering) Leave();
+}
+
+void Presence::OnRested() {
+  const bool due = std::exchange(keyboard_due_, false) && state_ == State::kShown;
+  if (due && window_.OtherHasKeyboard()) window_.Focus();
 }
 
 void Presence::Leave() {

@@ -24,6 +24,9 @@ class Presence {
   void Hide();
 
   void OnPainted();
+  // Every showing earns a window the keyboard, but in the middle of a drag that could cost the drag
+  // its mouse. So the window claims it when it has come to rest, though never from another program.
+  void OnRested();
 
  private:
   enum class State { kHidden, kShown, kLingering };
@@ -37,6 +40,7 @@ class Presence {
   State state_ = State::kHidden;
   bool painted_ = false;
   bool needs_glimpse_ = false;
+  bool keyboard_due_ = false;
   std::uint64_t shown_in_turn_ = 0;
   std::uint64_t latest_timer_ = 0;
 };

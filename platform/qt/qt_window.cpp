@@ -30,7 +30,12 @@ MouseReport ToReport(MouseReport::Kind kind, const QEvent& event) {
 QtWindow::QtWindow(const WindowSettings& settings)
     : QWidget(static_cast<QtWindow*>(settings.owner),
               (settings.owner != nullptr ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint),
-      reports_(settings.reports) {
+      reports_(settings.reports),
+      dock_pose_(*this, settings.owner != nullptr
+                            ? &static_cast<QtWindow*>(settings.owner)->dock_pose_
+                            : nullptr) {
+  // In a Wayland session of KDE or Sway, what lies outside an outline has to be clear as well.
+  setAttribute(Qt::WA_TranslucentBackground, !HasOwner(*this));
   setAttribute(Qt::WA_NoSystemBackground);
   setAttribute(Qt::WA_AlwaysShowToolTips);
   setWindowTitle(ToQt(settings.caption));
@@ -71,34 +76,26 @@ std::optional<WindowRegion> QtWindow::Outline() const {
 }
 
 void QtWindow::Show() {
-  const QtWindow* owner = Owner();
-  if (owner != nullptr) {
-    dock_pose_.BeginAlongWith(owner->dock_pose_);
-    dock_pose_.BeginToReach(geometry());
-  }
+  if (HasOwner(*this)) dock_pose_.BeginToReach(geometry());
   SetHintsForShowing(*this);
   show();
-  // Not every manager gives a new utility window the keyboard by itself.
-  if (owner != nullptr) activateWindow();
+  // Not every manager gives a new utility window the keyboard by itself. A dock has to wait for it:
+  // GNOME's manager puts one that asks on every workspace, for good.
+  if (HasOwner(*this) && !dock_pose_.Posing()) Focus();
 }
 
 void QtWindow::Hide() { hide(); }
 
 void QtWindow::Focus() { activateWindow(); }
 
+bool QtWindow::OtherHasKeyboard() const { return KeyboardInOtherWindow(*this); }
+
 Point QtWindow::Position() const {
   const QPoint position = isVisible() ? PositionOnServer(*this) : pos();
   return {position.x(), position.y()};
 }
 
-// Openbox forgets an owner that it finds posing, so owned windows stop posing after their owner.
-void QtWindow::Rest() {
-  if (Owner() != nullptr && Owner()->dock_pose_.Posing()) return;
-  dock_pose_.End();
-  for (QObject* child : children()) {
-    if (auto* owned = dynamic_cast<QtWindow*>(child)) owned->dock_pose_.End();
-  }
-}
+void QtWindow::Rest() { dock_pose_.End(); }
 
 void QtWindow::AddButton(const ButtonSettings& settings) { AddButtonTo(*this, settings); }
 

@@ -21,6 +21,7 @@ class QtWindow final : public Window, private QWidget {
   void Show() override;
   void Hide() override;
   void Focus() override;
+  bool OtherHasKeyboard() const override;
   Point Position() const override;
   void Rest() override;
 
@@ -32,14 +33,13 @@ class QtWindow final : public Window, private QWidget {
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
-  const QtWindow* Owner() const { return static_cast<const QtWindow*>(parentWidget()); }
   bool ReportWindowEvent(QEvent& event) const;
   bool ReportMouseEvent(const QEvent& event) const;
 
   WindowReports reports_;
   std::function<void(MouseReport)> on_mouse_;
   Picture picture_;
-  DockPose dock_pose_{*this};
+  DockPose dock_pose_{*this, nullptr};
 };
 
 }  // namespace platform::qt

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -9,8 +11,6 @@
 
 namespace platform::qt {
 namespace {
-
-bool HasOwner(const QWidget& window) { return window.parentWidget() != nullptr; }
 
 // Openbox looks at a window's type again only when it hears that the window's owner has changed.
 void MakeOpenboxRereadType(const QWidget& window) {
@@ -22,8 +22,8 @@ void MakeOpenboxRereadType(const QWidget& window) {
   }
 }
 
-void SetType(const QWidget& window, std::string_view type) {
-  x11::SetProperty(window, "_NET_WM_WINDOW_TYPE", "ATOM", {x11::Atom(type)});
+void SetType(const QWidget& window, x11::Numbers types) {
+  x11::SetProperty(window, "_NET_WM_WINDOW_TYPE", "ATOM", types);
   MakeOpenboxRereadType(window);
 }
 
@@ -38,38 +38,50 @@ void MakeXfceForgetDock(const QWidget& window, std::uint32_t workspace) {
     drop_state("_NET_WM_STATE_SKIP_TASKBAR");
     drop_state("_NET_WM_STATE_SKIP_PAGER");
   }
-  if (workspace != kEveryWorkspace) {
+  // Only where it is needed: asked for a workspace, KWin also fetches the window onto the screen.
+  const bool stuck = std::ranges::count(x11::GetProperty(window, "_NET_WM_STATE"),
+                                        x11::Atom("_NET_WM_STATE_STICKY")) > 0;
+  if (stuck && workspace != kEveryWorkspace) {
     drop_state("_NET_WM_STATE_STICKY");
     x11::AskManager(window, "_NET_WM_DESKTOP", {workspace});
   }
 }
 
+// With several screens Qt cannot tell where the panels are.
+bool WithinWorkArea(QRect bounds) {
+  return QGuiApplication::screens().size() == 1 &&
+         QGuiApplication::primaryScreen()->availableGeometry().contains(bounds);
+}
+
 }  // namespace
 
+bool HasOwner(const QWidget& window) { return window.parentWidget() != nullptr; }
+
 void SetOwnType(const QWidget& window) {
-  SetType(window, HasOwner(window) ? "_NET_WM_WINDOW_TYPE_UTILITY" : "_NET_WM_WINDOW_TYPE_NORMAL");
+  if (HasOwner(window)) {
+    // KWin hides a utility window while another program is active. It goes by the first type, an
+    // old one of its own for which it has no such rule; other managers pass on to the second.
+    SetType(window, {x11::Atom("_KDE_NET_WM_WINDOW_TYPE_TOPMENU"),
+                     x11::Atom("_NET_WM_WINDOW_TYPE_UTILITY")});
+  } else {
+    SetType(window, {x11::Atom("_NET_WM_WINDOW_TYPE_NORMAL")});
+  }
 }
 
 void DockPose::BeginToReach(QRect bounds) {
-  // With several screens Qt cannot tell where the panels are.
-  const bool unhindered = QGuiApplication::screens().size() == 1 &&
-                          window_.screen()->availableGeometry().contains(bounds);
-  if (unhindered || std::exchange(posing_, true)) return;
-  const QWidget& placed = HasOwner(window_) ? *window_.parentWidget() : window_;
-  home_workspace_ = x11::GetProperty(placed, "_NET_WM_DESKTOP");
-  SetType(window_, "_NET_WM_WINDOW_TYPE_DOCK");
-}
-
-void DockPose::BeginAlongWith(const DockPose& owners) {
-  if (!owners.posing_ || std::exchange(posing_, true)) return;
-  home_workspace_ = owners.home_workspace_;
-  SetType(window_, "_NET_WM_WINDOW_TYPE_DOCK");
+  const bool owner_posing = owner_ != nullptr && owner_->posing_;
+  if (posing_ || (WithinWorkArea(bounds) && !owner_posing)) return;
+  posing_ = true;
+  const QWidget& placed = owner_ != nullptr ? owner_->window_ : window_;
+  home_workspace_ =
+      owner_posing ? owner_->home_workspace_ : x11::GetProperty(placed, "_NET_WM_DESKTOP");
+  SetType(window_, {x11::Atom("_NET_WM_WINDOW_TYPE_DOCK")});
 }
 
 void DockPose::End() {
   if (!std::exchange(posing_, false)) return;
   SetOwnType(window_);
-  if (home_workspace_) MakeXfceForgetDock(window_, *home_workspace_);
+  if (!home_workspace_.empty()) MakeXfceForgetDock(window_, home_workspace_.front());
 }
 
 void SetHintsForShowing(const QWidget& window) {
@@ -92,6 +104,14 @@ QPoint PositionOnServer(const QWidget& window) {
   // Qt scales each screen about its own top-left corner.
   const QPoint origin = window.screen()->geometry().topLeft();
   return origin + (x11::CornerOf(window) - origin) / window.devicePixelRatio();
+}
+
+bool KeyboardInOtherWindow(const QWidget& window) {
+  // Where it goes when its window is hidden, until the manager passes it on to that window's owner.
+  constexpr std::uint32_t kPointerRoot = 1;
+  const std::uint32_t holder = x11::InputFocus();
+  return holder == kPointerRoot ||
+         (holder != x11::IdOf(window) && QWidget::find(holder) != nullptr);
 }
 
 }  // namespace platform::qt

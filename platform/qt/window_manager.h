@@ -4,9 +4,11 @@
 #include <QPoint>
 #include <QWidget>
 #include <cstdint>
-#include <optional>
+#include <vector>
 
 namespace platform::qt {
+
+bool HasOwner(const QWidget& window);
 
 // Normal, or utility if it has an owner. Qt's choice for a frameless window would make KDE's
 // manager treat it as no ordinary window.
@@ -16,19 +18,19 @@ void SetOwnType(const QWidget& window);
 // button and floats above other programs, so a window poses as one only while it is being placed.
 class DockPose {
  public:
-  explicit DockPose(const QWidget& window) : window_(window) {}
+  DockPose(const QWidget& window, const DockPose* owner) : window_(window), owner_(owner) {}
 
-  // Does nothing where no manager would hold the window back.
+  // Does nothing where no manager would hold the window back, unless its owner is posing. Under
+  // Openbox, a window that was an ordinary one at such a time was seen to end up beneath its owner.
   void BeginToReach(QRect bounds);
-  // Does nothing unless the owner is posing. Openbox would bury an ordinary window shown meanwhile.
-  void BeginAlongWith(const DockPose& owners);
   void End();
   bool Posing() const { return posing_; }
 
  private:
   const QWidget& window_;
+  const DockPose* owner_;
   bool posing_ = false;
-  std::optional<std::uint32_t> home_workspace_;
+  std::vector<std::uint32_t> home_workspace_;
 };
 
 // Qt rewrites some hints and managers drop others, so these are due before every showing.
@@ -36,5 +38,8 @@ void SetHintsForShowing(const QWidget& window);
 
 // Qt's own idea of a position is the one last asked for, whether or not the manager has obeyed.
 QPoint PositionOnServer(const QWidget& window);
+
+// In another of this program's windows. Here too Qt goes by what it last asked for.
+bool KeyboardInOtherWindow(const QWidget& window);
 
 }  // namespace platform::qt

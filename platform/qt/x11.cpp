@@ -45,12 +45,14 @@ std::uint32_t Atom(std::string_view name) {
 
 std::uint32_t IdOf(const QWidget& window) { return static_cast<std::uint32_t>(window.winId()); }
 
-std::optional<std::uint32_t> GetProperty(const QWidget& window, std::string_view property) {
-  const auto reply =
-      Await(xcb_get_property_reply,
-            xcb_get_property(Server(), 0, IdOf(window), Atom(property), XCB_ATOM_ANY, 0, 1));
-  if (reply->format != kBitsPerNumber || reply->value_len == 0) return std::nullopt;
-  return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+std::vector<std::uint32_t> GetProperty(const QWidget& window, std::string_view property) {
+  constexpr std::uint32_t kMostNumbers = 64;
+  const auto reply = Await(
+      xcb_get_property_reply,
+      xcb_get_property(Server(), 0, IdOf(window), Atom(property), XCB_ATOM_ANY, 0, kMostNumbers));
+  if (reply->format != kBitsPerNumber) return {};
+  const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  return {first, first + reply->value_len};
 }
 
 void SetProperty(const QWidget& window, std::string_view property, std::string_view type,
@@ -73,6 +75,10 @@ void AskManager(const QWidget& window, std::string_view request, Numbers argumen
   xcb_send_event(Server(), 0, RootOf(window),
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
+}
+
+std::uint32_t InputFocus() {
+  return Await(xcb_get_input_focus_reply, xcb_get_input_focus(Server()))->focus;
 }
 
 QPoint CornerOf(const QWidget& window) {

@@ -131,6 +131,11 @@ void Win32Window::Hide() { ShowWindow(window_.get(), SW_HIDE); }
 
 void Win32Window::Focus() { SetActiveWindow(window_.get()); }
 
+bool Win32Window::OtherHasKeyboard() const {
+  HWND active = GetActiveWindow();
+  return active != nullptr && active != window_.get() && active == GetForegroundWindow();
+}
+
 Point Win32Window::Position() const {
   RECT bounds{};
   GetWindowRect(window_.get(), &bounds);

@@ -23,6 +23,7 @@ class Win32Window final : public Window {
   void Show() override;
   void Hide() override;
   void Focus() override;
+  bool OtherHasKeyboard() const override;
   Point Position() const override;
   void Rest() override {}
 

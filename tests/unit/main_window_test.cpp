@@ -169,6 +169,41 @@ TEST_F(Wizard, FortuneGoesAlongWhenTheDesktopMovesHim) {
   ExpectWhole(true);
 }
 
+TEST_F(Wizard, FortuneIsPutBackWhenTheDesktopMovesItAloneButNotForEver) {
+  Toggle();
+  RecordedWindow& horo = recording["Form2"];
+  horo.other_has_keyboard = true;
+  horo.bounds.left = 960;
+  recording.Happen(horo.reports.on_moved);
+  Settle();
+  EXPECT_THAT(recording.log, ElementsAre("Form2 moved to 593,320"));
+
+  horo.kept_at = Point{10, 20};
+  recording.Happen(horo.reports.on_moved);
+  Settle();
+  recording.Happen(horo.reports.on_moved);
+  Settle();
+  EXPECT_THAT(recording.log, testing::IsEmpty());
+  EXPECT_TRUE(recording.timers.empty());
+}
+
+TEST_F(Wizard, FortuneClaimsTheKeyboardOnceHeIsAtRestAndOnlyFromHim) {
+  Toggle();
+  RecordedWindow& main = recording["Augur Of Quenlow"];
+  for (const bool his : {true, false}) {
+    recording["Form2"].other_has_keyboard = his;
+    main.kept_at = Point{10, 20};
+    recording.log.clear();
+    for (const auto kind : {kPress, kMove, kRelease}) recording.Mouse(kind, kBelly);
+    recording.Pass(1s);
+    EXPECT_THAT(recording.log, testing::Not(testing::Contains("Form2 focus")));
+
+    main.kept_at.reset();
+    Settle();
+    EXPECT_EQ(std::ranges::count(recording.log, "Form2 focus"), his ? 1 : 0);
+  }
+}
+
 TEST_F(Wizard, StormsLeaveHimWhole) {
   Toggle();
   std::minstd_rand random(7);

@@ -25,6 +25,7 @@ struct RecordedWindow final : platform::Window {
   void Show() override;
   void Hide() override;
   void Focus() override { Record("focus"); }
+  bool OtherHasKeyboard() const override { return other_has_keyboard; }
   platform::Point Position() const override;
   void Rest() override { at_rest = true; }
   void AddButton(const platform::ButtonSettings& settings) override;
@@ -42,6 +43,7 @@ struct RecordedWindow final : platform::Window {
   std::optional<platform::Point> kept_at;
   bool visible = false;
   bool at_rest = true;
+  bool other_has_keyboard = false;
   platform::Picture picture;
   std::optional<platform::WindowRegion> outline;
   std::vector<Control> controls;
