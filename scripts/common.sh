@@ -4,7 +4,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 linux_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-liberation)
 desktop_packages=("${linux_packages[@]}" libgtest-dev libgmock-dev xvfb openbox
-                  libx11-dev libxext-dev libxres-dev libxtst-dev)
+                  libx11-dev libxcomposite-dev libxext-dev libxres-dev libxtst-dev)
 
 # Installs those of the Debian packages that are missing.
 need() {

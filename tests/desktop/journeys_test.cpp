@@ -66,6 +66,18 @@ class Journey : public testing::Test, protected Stage {
            !x.Lists(window, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR");
   }
 
+  // For a speaking wizard. The fortune's claim to the keyboard is his last request, so the manager
+  // has then dealt with all the others. Under Wine the fortune cannot be found while out of sight.
+  void AwaitRest() {
+    Await("him to come to rest",
+          [&] { return InTaskbar(kMain) && (UnderWine() || HasKeyboard(kHoro)); });
+  }
+
+  bool HasKeyboard(const char* title) {
+    const WindowId window = x.Find(title);
+    return window != 0 && x.Focused() == window;
+  }
+
   // For what a late change of focus can undo: does it again now and then, until it has worked.
   static bool Insist(const std::function<void()>& action, const std::function<bool()>& worked) {
     std::chrono::steady_clock::time_point done;
@@ -85,8 +97,9 @@ class Journey : public testing::Test, protected Stage {
     return Insist(stir, [&] { return x.TooltipShowing(); });
   }
 
+  // Qt activates a window again as it handles a press, which can undo a click milliseconds later.
   bool ClickActivates(Point on_wizard, const char* title) {
-    return Insist([&] { Click(on_wizard); }, [&] { return x.Focused() == x.Find(title); });
+    return Insist([&] { Click(on_wizard); }, [&] { return HasKeyboard(title); });
   }
 
   void ClickTaskbarButton() { x.Request("_NET_ACTIVE_WINDOW", x.Find(kMain), {2}); }
@@ -147,7 +160,7 @@ TEST_F(Journey, ButtonsAnswerTheKeyboardAndTheMouse) {
   Start(kSpeaking);
   // Wine hears of each activation twice, and its late echo of the bulb's can undo the fortune's.
   if (UnderWine()) Click(kTextBox);
-  Await("the keyboard", [&] { return x.Focused() == x.Find(kHoro); });
+  Await("the keyboard", [&] { return HasKeyboard(kHoro); });
   std::vector<std::vector<Pixel>> headings;
   const auto await_new_heading = [&] {
     std::vector<Pixel> heading;
@@ -197,17 +210,19 @@ TEST_F(Journey, GoesIntoEveryCornerAndSpeaksThere) {
     AwaitScene(kSpeaking);
     Drag(kNose, corner);
     AwaitScene(kSpeaking);
-    Await("him to come to rest", [&] { return InTaskbar(kMain); });
+    AwaitRest();
+    EXPECT_EQ(Difference(kSpeaking), "");
 
     // The part of him that is still on the screen.
     const Point handle = kNose + Point{corner.x == 0 ? 12 : -12, corner.y == 0 ? 12 : -12};
     for (const Pose pose : {kAlone, kSpeaking}) {
       DoubleClick(handle);
-      // With the bubble off the screen, both poses look the same. Wine gives no sign of a window
-      // that is out of sight.
+      // With the bubble off the screen, both poses look the same. Under Wine we have found no sign
+      // of a window that is out of sight.
       if (!UnderWine()) {
         Await("the toggle", [&] { return x.Showing(kHoroSize) == (pose == kSpeaking); });
       }
+      if (pose == kSpeaking) AwaitRest();
       AwaitScene(pose);
     }
     Drag(handle, {500, 300});
@@ -215,13 +230,59 @@ TEST_F(Journey, GoesIntoEveryCornerAndSpeaksThere) {
   }
 }
 
+TEST_F(Journey, FortuneComesBackFromOffTheScreenAsItLeft) {
+  Start(kSpeaking);
+  const auto text = [&] {
+    const Point corner = place + kHoroOffset + Point{8, 8};
+    const platform::Picture lines = x.Capture({corner.x, corner.y, 225, 90});
+    return std::vector(lines.Pixels().begin(), lines.Pixels().end());
+  };
+  Await("the fortune", [&] { return !Heading().empty(); });
+  const std::vector<Pixel> told = text();
+  const std::vector<Pixel> love = Heading();
+
+  Drag(kHands, {1200, 700});
+  AwaitScene(kSpeaking);
+  AwaitRest();
+  EXPECT_TRUE(std::ranges::is_sorted(x.PlacesOf(kHoroSize), {}, &Point::x))
+      << "it was fetched back";
+
+  x.MovePointer(place + kHands);
+  x.Press(XServer::kRight);
+  x.AwaitInput();
+  for (const Point to : {kCentred, Point{1150, 300}, Point{200, 100}}) {
+    place = to;
+    x.MovePointer(place + kHands);
+    Await("the drag to go on", [&] { return Difference(kSpeaking).empty(); });
+  }
+  EXPECT_TRUE(Eventually([&] { return text() == told; }));
+  x.Release(XServer::kRight);
+
+  Await("the keyboard", [&] { return HasKeyboard(kHoro); });
+  EXPECT_TRUE(Eventually([&] {
+    return x.Numbers(x.Find(kHoro), "_NET_WM_DESKTOP") ==
+           x.Numbers(x.Find(kMain), "_NET_WM_DESKTOP");
+  }));
+  for (const char* key : {"Tab", "Tab", "space"}) x.Type(key);
+  EXPECT_TRUE(Eventually([&] { return !Heading().empty() && Heading() != love; }));
+}
+
 TEST_F(Journey, FortuneIsNeverBuriedYetOthersCanCoverBoth) {
   Start(kSpeaking);
   Drag(kNose, {20, 300});
   AwaitScene(kSpeaking);
-  Await("him to come to rest", [&] { return InTaskbar(kMain); });
+  AwaitRest();
 
+  // KWin hides tool windows a moment after another program has become active. A tooltip takes
+  // longer.
   constexpr Pixel kCover = platform::Rgb(200, 0, 200);
+  const WindowId neighbour = x.OpenWindow({800, 100, 200, 200}, kCover, "NORMAL");
+  x.Request("_NET_ACTIVE_WINDOW", neighbour, {2});
+  Await("another program to be active", [&] { return x.Focused() == neighbour; });
+  EXPECT_TRUE(HasTooltip(kButtons[4]));
+  EXPECT_EQ(PixelAt(kHoroOffset), kBlue);
+  x.MovePointer({0, 0});
+
   const WindowId cover = x.OpenWindow({0, 100, 600, 500}, kCover, "NORMAL");
   x.Request("_NET_ACTIVE_WINDOW", cover, {2});
   Await("both to be covered", [&] {
@@ -244,12 +305,13 @@ TEST_F(Journey, FortuneToldRightAfterADragOverTheEdgeIsNotBuried) {
   Drag(kNose, {20, 300});
   AwaitScene(kAlone);
   Toggle(kSpeaking);
-  Await("him to come to rest", [&] { return InTaskbar(kMain); });
+  AwaitRest();
   Drag(kHands, {640, 400});
   AwaitScene(kSpeaking);
 }
 
 TEST_F(Journey, DragEndsWhenTheDesktopTakesTheMouseAway) {
+  x.Request("_NET_NUMBER_OF_DESKTOPS", x.Root(), {2});
   Start(kAlone);
   x.MovePointer(place + kNose);
   x.Press();
@@ -324,6 +386,22 @@ TEST_F(Linux, WholeSceneScalesWithoutAGreenFringe) {
     ASSERT_EQ(Program().ExitStatus(), 0);
     Await("the screen to clear", [&] { return PixelAt(scaled(kHands)) == kBackdrop; });
   }
+}
+
+TEST_F(Linux, BubbleLeavesNothingForACompositorThatIgnoresTheOutline) {
+  Start(kAlone);
+  const WindowId main = x.Find(kMain);
+  x.Buffer(main);
+  Toggle(kSpeaking);
+  Toggle(kAlone);
+
+  const platform::Picture buffer = x.CaptureBuffer(main, kMainSize);
+  const PixelSet wizard = FigureIn(resources::WizardAlone());
+  const auto wrong = [&](const auto& at) {
+    const bool clear = buffer.At(at.first, at.second) == 0;
+    return clear == wizard.contains(at);
+  };
+  EXPECT_EQ(std::ranges::count_if(FigureIn(resources::WizardSpeaking()), wrong), 0);
 }
 
 TEST(LinuxWithoutDisplay, SaysWhatIsMissingInOneLine) {

@@ -25,12 +25,19 @@ std::string Setting(const char* name, const char* fallback = nullptr) {
 
 // With their stock settings, whatever the user has chosen.
 Words ManagerCommand(const std::string& desktop, const XServer& x) {
-  if (desktop != "metacity") {
-    return {x.DisplaySetting(), "XDG_CONFIG_HOME=/nonexistent", "openbox", "--sm-disable"};
+  if (desktop == "metacity") {
+    return {x.DisplaySetting(), "GDK_BACKEND=x11",  "GSETTINGS_BACKEND=memory",
+            "NO_AT_BRIDGE=1",   "dbus-run-session", "--",
+            "metacity",         "--sm-disable",     "--compositor=none"};
   }
-  return {x.DisplaySetting(), "GDK_BACKEND=x11",  "GSETTINGS_BACKEND=memory",
-          "NO_AT_BRIDGE=1",   "dbus-run-session", "--",
-          "metacity",         "--sm-disable",     "--compositor=none"};
+  // KWin would create a folder that is merely missing.
+  const std::string no_settings = "XDG_CONFIG_HOME=/dev/null";
+  if (desktop == "kwin") {
+    return {x.DisplaySetting(), no_settings,        "XDG_CACHE_HOME=/dev/null",
+            "KWIN_COMPOSE=N",   "dbus-run-session", "--",
+            "kwin_x11"};
+  }
+  return {x.DisplaySetting(), no_settings, "openbox", "--sm-disable"};
 }
 
 bool Within(Point at, platform::Size size, int margin = 0) {

@@ -26,8 +26,8 @@ inline constexpr platform::Point kBubble{320, 20};
 
 enum class Pose { kAlone, kSpeaking };
 
-// AUGUR_DESKTOP chooses it: "openbox" (the default), "metacity", or "wine" for Openbox with the
-// Windows program that AUGUR_WINDOWS_PROGRAM names.
+// AUGUR_DESKTOP chooses it: "openbox" (the default), "metacity", "kwin", or "wine" for Openbox with
+// the Windows program that AUGUR_WINDOWS_PROGRAM names.
 class Stage {
  public:
   Stage();

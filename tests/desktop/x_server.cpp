@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XRes.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xcomposite.h>
 #include <X11/extensions/shape.h>
 
 #include <algorithm>
@@ -57,6 +58,21 @@ struct XServer::Connection {
     XGetWindowProperty(display, window, Intern(name), 0, 1 << 16, False, AnyPropertyType, &type,
                        &format, &count, &rest, &data);
     return Take(reinterpret_cast<Item*>(data), count);
+  }
+
+  platform::Picture Image(Drawable source, Rect area) const {
+    XImage* image =
+        XGetImage(display, source, area.left, area.top, static_cast<unsigned>(area.width),
+                  static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+    if (image == nullptr) throw std::runtime_error("Could not capture an image");
+    const auto* first = reinterpret_cast<const platform::Pixel*>(image->data);
+    std::vector pixels(first, first + std::ptrdiff_t{area.width} * area.height);
+    const bool has_alpha = image->depth == 32;
+    XDestroyImage(image);
+    if (!has_alpha) {
+      for (platform::Pixel& pixel : pixels) pixel |= platform::Rgb(0, 0, 0);
+    }
+    return {{area.width, area.height}, std::move(pixels)};
   }
 
   Display* display;
@@ -190,16 +206,17 @@ std::vector<Rect> XServer::Outline(WindowId window) {
   return outline;
 }
 
-platform::Picture XServer::Capture(Rect area) {
-  XImage* image =
-      XGetImage(x_->display, Root(), area.left, area.top, static_cast<unsigned>(area.width),
-                static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
-  if (image == nullptr) throw std::runtime_error("Could not capture the screen");
-  const auto* first = reinterpret_cast<const platform::Pixel*>(image->data);
-  std::vector pixels(first, first + std::ptrdiff_t{area.width} * area.height);
-  XDestroyImage(image);
-  for (platform::Pixel& pixel : pixels) pixel |= platform::Rgb(0, 0, 0);
-  return {{area.width, area.height}, std::move(pixels)};
+platform::Picture XServer::Capture(Rect area) { return x_->Image(Root(), area); }
+
+void XServer::Buffer(WindowId window) {
+  XCompositeRedirectWindow(x_->display, window, CompositeRedirectAutomatic);
+}
+
+platform::Picture XServer::CaptureBuffer(WindowId window, platform::Size size) {
+  const Pixmap buffer = XCompositeNameWindowPixmap(x_->display, window);
+  platform::Picture picture = x_->Image(buffer, {0, 0, size.width, size.height});
+  XFreePixmap(x_->display, buffer);
+  return picture;
 }
 
 unsigned XServer::ResourceCount(WindowId window) {

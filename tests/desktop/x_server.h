@@ -49,6 +49,10 @@ class XServer {
   bool Lists(WindowId window, const std::string& property, const std::string& atom);
   std::vector<platform::Rect> Outline(WindowId window);
   platform::Picture Capture(platform::Rect area = kScreen);
+  // Gives the window a buffer of its own, as Xwayland does.
+  void Buffer(WindowId window);
+  // That whole buffer, outline or not, with its alpha channel: what a Wayland compositor is handed.
+  platform::Picture CaptureBuffer(WindowId window, platform::Size size);
   // How many resources the server holds for the program that owns `window`.
   unsigned ResourceCount(WindowId window);
 
